@@ -181,6 +181,7 @@ private slots:
         const int heard = int(std::count_if(said.begin(), said.end(),
                                             [&](const QString& word) { return words.contains(word); }));
         QVERIFY2(heard * 2 > said.size(), qPrintable(subtitles));
+        QCOMPARE(run.err.count("Speech engine: this computer\n"), 1);
         // Off a terminal, each stage is a line of its own.
         QVERIFY2(run.err.contains("0870.wav: transcribing\n") && run.err.contains("0870.wav: completed\n"),
                  qPrintable(run.err));
@@ -222,6 +223,20 @@ private slots:
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.contains("nx-studio: declined"), qPrintable(run.err));
         QVERIFY2(run.err.contains("Title: failed: Not enough characters left\n"), qPrintable(run.err));
+    }
+
+    void aConfiguredServerIsNamedWithoutItsCredentials()
+    {
+        QTemporaryDir home;
+        QVERIFY(writeFile(home.filePath("config.ini"),
+                          "[RemoteSpeech]\nServerUrl=\"http://editor:secret@127.0.0.1:1/v1\"\n"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("NXSPEECH_HOME"), home.path());
+        const Run run = studio({"speak", "Hello."}, environment);
+        // Nothing answers on that port.
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err.count("Speech engine: http://127.0.0.1:1/v1\n"), 1);
+        QVERIFY2(!run.err.contains("secret") && run.err.contains("Title: failed: "), qPrintable(run.err));
     }
 
     void voicesListTheCatalogue_data()

@@ -3,6 +3,7 @@
 #include "NMessageDialog.h"
 #include "NxAppSettings.h"
 #include "NxCheckBox.h"
+#include "NxConfig.h"
 #include "NxCustomRadioButton.h"
 #include "NxDialogDriver.h"
 #include "NxMessageBoxWatch.h"
@@ -35,6 +36,8 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -292,6 +295,29 @@ private slots:
         QCOMPARE(NxAppSettings::GetInstance()->GetSettings()->GetGeneralSetting()->GetLanguage(), 2);
         trigger(QStringLiteral("Dark"));
         trigger(QStringLiteral("English (US)"));
+    }
+
+    void theStatusBarNamesTheSpeechEngine_data()
+    {
+        QTest::addColumn<QString>("serverUrl");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nothing configured") << "" << "Speech engine: this computer";
+        QTest::newRow("a server, its credentials kept back")
+            << "http://editor:secret@127.0.0.1:1/v1?key=secret" << "Speech engine: http://127.0.0.1:1/v1";
+        QTest::newRow("not a server's URL") << "ftp://127.0.0.1/v1" << "Speech engine: this computer";
+    }
+    void theStatusBarNamesTheSpeechEngine()
+    {
+        QFETCH(QString, serverUrl); QFETCH(QString, shown);
+        const QString section = QStringLiteral("RemoteSpeech"), key = QStringLiteral("ServerUrl");
+        NxConfig::Instance().SetAppValue(section, key, serverUrl, false);
+        const auto forget = qScopeGuard([&] { NxConfig::Instance().SetAppValue(section, key, QString(), false); });
+        init(); // a window started on that configuration
+        QStringList texts;
+        for (QLabel* label : m_window->statusBar()->findChildren<QLabel*>())
+            if (label->isVisible())
+                texts.append(label->text());
+        QVERIFY2(texts.contains(shown) && !texts.join(' ').contains("secret"), qPrintable(texts.join(" | ")));
     }
 
     void theSpeechMenuSaysWhatItNeeds_data()
