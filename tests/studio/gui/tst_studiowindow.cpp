@@ -5,6 +5,7 @@
 #include "NxCheckBox.h"
 #include "NxConfig.h"
 #include "NxCustomRadioButton.h"
+#include "NxDataColumns.h"
 #include "NxDialogDriver.h"
 #include "NxMessageBoxWatch.h"
 #include "NxPushButton.h"
@@ -189,9 +190,7 @@ private slots:
 
     void droppedFilesEnterTheBinWithTheirLength_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<double>("seconds");
+        columns<QString, int, double>({"file", "kind", "seconds"});
         QTest::newRow("a recording") << "speech.wav" << int(NxStudioMediaBin::Audio) << 7.1;
         QTest::newRow("pictures without sound") << "silent.y4m" << int(NxStudioMediaBin::Video) << 1.0;
         QTest::newRow("not media: leaves the bin again") << "notes.txt" << -1 << 0.0;
@@ -299,8 +298,7 @@ private slots:
 
     void theStatusBarNamesTheSpeechEngine_data()
     {
-        QTest::addColumn<QString>("serverUrl");
-        QTest::addColumn<QString>("shown");
+        columns<QString, QString>({"serverUrl", "shown"});
         QTest::newRow("nothing configured") << "" << "Speech engine: this computer";
         QTest::newRow("a server, its credentials kept back")
             << "http://editor:secret@127.0.0.1:1/v1?key=secret" << "Speech engine: http://127.0.0.1:1/v1";
@@ -322,8 +320,7 @@ private slots:
 
     void theSpeechMenuSaysWhatItNeeds_data()
     {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("text");
+        columns<QString, QString>({"action", "text"});
         QTest::newRow("speech to text on an empty timeline")
             << "Speech to text\u2026" << "Put an audio or video clip on the timeline first.";
         QTest::newRow("text to speech without a title")
