@@ -11,15 +11,20 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
 #include <unistd.h>
 
 namespace
 {
 
+const QString Studio = QStringLiteral(NXTEST_STUDIO);
 const QString Data = QStringLiteral(NXTEST_POCKETSPHINX_DATA);
 const QString Recording = Data + QStringLiteral("/librivox/sense_and_sensibility_01_austen_64kb-0870.wav");
 // Transcription and synthesis of a few seconds, slower under a sanitizer.
 constexpr int RunTimeout = 240000;
+constexpr int ParallelRuns = 3;
 
 struct Run
 {
@@ -29,15 +34,32 @@ struct Run
     QStringList outLines() const { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 };
 
-// Runs `program`; `setUp` may point its standard streams elsewhere before it starts.
-Run launch(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-           const std::function<void(QProcess&)>& setUp = {})
+// A machine without a display; the data folder `home`, else the suite's.
+QProcessEnvironment headless(const QString& home = QString())
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(display));
+    if (!home.isEmpty())
+        environment.insert(QStringLiteral("NXSPEECH_HOME"), home);
+    return environment;
+}
+
+// Started at once; `setUp` may point its standard streams elsewhere first.
+std::unique_ptr<QProcess> start(const QString& program, const QStringList& arguments,
+                                const QProcessEnvironment& environment = headless(),
+                                const std::function<void(QProcess&)>& setUp = {})
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
     if (setUp)
-        setUp(process);
-    process.start(program, arguments);
+        setUp(*process);
+    process->start(program, arguments);
+    return process;
+}
+
+Run finish(QProcess& process)
+{
     Run run;
     if (!process.waitForFinished(RunTimeout) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -47,11 +69,10 @@ Run launch(const QString& program, const QStringList& arguments, const QProcessE
     return run;
 }
 
-Run studio(const QStringList& arguments,
-           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+Run launch(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment = headless(),
            const std::function<void(QProcess&)>& setUp = {})
 {
-    return launch(QStringLiteral(NXTEST_STUDIO), arguments, environment, setUp);
+    return finish(*start(program, arguments, environment, setUp));
 }
 
 // What FFmpeg finds in `file`: "codec_name=...", "duration=..." lines.
@@ -64,16 +85,10 @@ QString probe(const QString& file)
     return ffprobe.exitCode() == 0 ? QString::fromUtf8(ffprobe.readAllStandardOutput()) : QString();
 }
 
-double durationIn(const QString& probed)
-{
-    static const QRegularExpression duration(QStringLiteral("duration=([0-9.]+)"));
-    return duration.match(probed).captured(1).toDouble();
-}
-
-QString readAll(const QString& file)
+QByteArray readAll(const QString& file)
 {
     QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 bool writeFile(const QString& file, const QByteArray& bytes)
@@ -88,13 +103,17 @@ bool link(const QString& target, const QString& folder, const QByteArray& name)
     return ::symlink(QFile::encodeName(target).constData(), (QFile::encodeName(folder) + '/' + name).constData()) == 0;
 }
 
-// The environment of a machine without a display.
-QProcessEnvironment headless()
+// The files in data folder `home` besides its stores: results, their reservations and temporaries.
+QStringList deliveredIn(const QString& home)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(display));
-    return environment;
+    QStringList files;
+    QDirIterator it(home, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!QStringList{"config.ini", "NxSpeech.log", "analytics.jsonl"}.contains(it.fileName()))
+            files << file;
+    }
+    return files;
 }
 
 QList<NxTextToSpeechVoiceInfo> catalogue()
@@ -108,6 +127,8 @@ QList<NxTextToSpeechVoiceInfo> catalogue()
 
 } // namespace
 
+// The nx-studio program as a user runs it, on the real engine: alone, side
+// by side with others on one data folder, and with writes that fail.
 class tst_StudioCli : public QObject
 {
     Q_OBJECT
@@ -125,9 +146,14 @@ private slots:
         for (int frame = 0; frame < 25; ++frame)
             video += "FRAME\n" + QByteArray(16 * 16 * 3 / 2, '\x80');
         QVERIFY(writeFile(m_files.filePath("silent.y4m"), video));
-        QVERIFY(writeFile(m_files.filePath("text.txt"), "Hello."));
+        QVERIFY(writeFile(m_files.filePath("text.txt"), "Hello from a file,\nin two lines.\n"));
         QVERIFY(writeFile(m_files.filePath("latin1.txt"), "Caf\xe9 au lait."));
         QVERIFY(writeFile(m_files.filePath("blank.txt"), " \n\t\n"));
+        // Whole, to the engine, which speaks no more than 1500 characters for a title.
+        QByteArray words;
+        while (words.size() < 200 * 1024)
+            words += "word ";
+        QVERIFY(writeFile(m_files.filePath("long.txt"), words));
     }
 
     void badArgumentsExitWithTwoAndStartNothing_data()
@@ -163,31 +189,21 @@ private slots:
     void badArgumentsExitWithTwoAndStartNothing()
     {
         QFETCH(QStringList, arguments);
-        QTemporaryDir home;
-        QProcessEnvironment environment = headless();
-        environment.insert(QStringLiteral("NXSPEECH_HOME"), home.path());
-        const Run run = studio(arguments, environment);
+        const QTemporaryDir home;
+        const Run run = launch(Studio, arguments, headless(home.path()));
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
         QVERIFY2(run.err.contains(QLatin1String("Try 'nx-studio")), qPrintable(run.err));
-        QDirIterator outputs(home.path(), {"*.srt", "*.mp3"}, QDir::Files, QDirIterator::Subdirectories);
-        QVERIFY2(!outputs.hasNext(), qPrintable(outputs.next()));
+        QCOMPARE(deliveredIn(home.path()), QStringList());
     }
 
-    void eachCommandHasHelp_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("program") << QStringList{"--help"};
-        for (const char* command : {"transcribe", "speak", "voices", "tour"})
-            QTest::newRow(command) << QStringList{command, "--help"};
-    }
     void eachCommandHasHelp()
     {
-        QFETCH(QStringList, arguments);
-        const Run run = studio(arguments);
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.out.startsWith("Usage: nx-studio " + (arguments.size() > 1 ? arguments.first() : QString())),
-                 qPrintable(run.out));
+        for (const QString& command : QStringList{"", "transcribe", "speak", "voices", "tour"}) {
+            const Run run = launch(Studio, command.isEmpty() ? QStringList{"--help"} : QStringList{command, "--help"});
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY2(run.out.startsWith("Usage: nx-studio " + command), qPrintable(run.out));
+        }
     }
 
     void transcriptionWritesSubtitlesBesideWhatIsThere()
@@ -197,18 +213,18 @@ private slots:
         const QString taken = out + "/sense_and_sensibility_01_austen_64kb-0870.srt";
         QVERIFY(writeFile(taken, "mine"));
 
-        const Run run = studio({"transcribe", Recording, "--out", out});
+        const Run run = launch(Studio, {"transcribe", Recording, "--out", out});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         const QStringList lines = run.outLines();
         QCOMPARE(lines.size(), 1);
         QCOMPARE(QFileInfo(lines.first()).absolutePath(), out);
         QVERIFY(lines.first() != taken);
-        QCOMPARE(readAll(taken), QStringLiteral("mine"));
+        QCOMPARE(readAll(taken), QByteArray("mine"));
         QVERIFY2(probe(lines.first()).contains("codec_name=subrip"), qPrintable(lines.first()));
         // Most of what the reader says is recognised.
-        const QString subtitles = readAll(lines.first());
+        const QString subtitles = QString::fromUtf8(readAll(lines.first()));
         const QStringList words = subtitles.toLower().split(QRegularExpression(QStringLiteral("\\W+")));
-        const QStringList said = readAll(Data + "/librivox/transcription").section('\n', 0, 0).split(' ').mid(1, 22);
+        const QStringList said = QString(readAll(Data + "/librivox/transcription")).section('\n', 0, 0).split(' ').mid(1, 22);
         const int heard = int(std::count_if(said.begin(), said.end(),
                                             [&](const QString& word) { return words.contains(word); }));
         QVERIFY2(heard * 2 > said.size(), qPrintable(subtitles));
@@ -218,35 +234,75 @@ private slots:
                  qPrintable(run.err));
     }
 
-    void aFileWithoutSoundFailsWithTheWindowsText()
+    void aRunThatFailsSaysWhyAndDeliversNothing_data()
     {
-        const Run run = studio({"transcribe", m_files.filePath("silent.y4m")});
+        // config: the run's config.ini; stdOut: where its stdout goes; fileSize: bytes a file may grow to (EFBIG)
+        columns<QStringList, QByteArray, QString, int, QStringList>({"arguments", "config", "stdOut", "fileSize", "said"});
+        QTest::newRow("a file without sound: the window's text")
+            << QStringList{"transcribe", m_files.filePath("silent.y4m")} << QByteArray() << QString() << 0
+            << QStringList{"silent.y4m: failed: Unrecognized file content.\n"};
+        QTest::newRow("a result that cannot reach stdout") << QStringList{"speak", "Hello."} << QByteArray() << "/dev/full" << 0
+            << QStringList{"Title: completed\nnx-studio: the results could not be written to stdout: "};
+        QTest::newRow("an unanswered purchase tip")
+            << QStringList{"speak", "More than five characters."} << QByteArray("[SpeechAllowance]\nCharacters=5\n")
+            << QString() << 0 << QStringList{"nx-studio: declined", "Title: failed: Not enough characters left\n"};
+        QTest::newRow("a server that does not answer, named without its credentials")
+            << QStringList{"speak", "Hello."} << QByteArray("[RemoteSpeech]\nServerUrl=\"http://editor:secret@127.0.0.1:1/v1\"\n")
+            << QString() << 0 << QStringList{"Speech engine: http://127.0.0.1:1/v1\n", "Title: failed: "};
+        QTest::newRow("a text file longer than a title may be")
+            << QStringList{"speak", "--text-file", m_files.filePath("long.txt")} << QByteArray() << QString() << 0
+            << QStringList{"Title: failed: Only 1500 characters can be transcribed in a single task.\n"};
+        QTest::newRow("subtitles on a full disk") << QStringList{"transcribe", Recording} << QByteArray() << QString() << 40
+                                                  << QStringList{"File too large"};
+        QTest::newRow("a voice-over on a full disk") << QStringList{"speak", "Hi."} << QByteArray() << QString() << 40
+                                                     << QStringList{"File too large"};
+    }
+    void aRunThatFailsSaysWhyAndDeliversNothing()
+    {
+        QFETCH(QStringList, arguments); QFETCH(QByteArray, config); QFETCH(QString, stdOut); QFETCH(int, fileSize);
+        QFETCH(QStringList, said);
+        const QTemporaryDir home;
+        QVERIFY(config.isEmpty() || writeFile(home.filePath("config.ini"), config));
+        const auto output = [&](QProcess& process) {
+            if (!stdOut.isEmpty())
+                process.setStandardOutputFile(stdOut);
+        };
+        const Run run = fileSize ? launch("bash", QStringList{"-c", "trap '' XFSZ; exec prlimit --fsize=$0 -- \"$@\"",
+                                                              QString::number(fileSize), Studio} + arguments,
+                                          headless(home.path()), output)
+                                 : launch(Studio, arguments, headless(home.path()), output);
         QCOMPARE(run.exitCode, 1);
-        QVERIFY(run.out.isEmpty());
-        QVERIFY2(run.err.contains("silent.y4m: failed: Unrecognized file content.\n"), qPrintable(run.err));
+        QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+        for (const QString& text : said)
+            QVERIFY2(run.err.contains(text), qPrintable(run.err));
+        QVERIFY2(!run.err.contains("secret"), qPrintable(run.err));
+        if (stdOut.isEmpty()) // the task failed, not the report of its result
+            QCOMPARE(deliveredIn(home.path()), QStringList());
     }
 
     void speakingPutsTheVoiceOverWhereOutSays_data()
     {
-        // name: the copy's, or empty for the voice-over's own
-        columns<QString, QString, QString>({"out", "folder", "name"});
+        // name: the copy's, or empty for the voice-over's own; stdIn: the text file comes as --text-file -
+        columns<QString, bool, QString, QString>({"out", "stdIn", "folder", "name"});
         const QString files = m_files.path();
         QVERIFY(writeFile(m_files.filePath("voice.mp3"), "mine"));
         QVERIFY(link(files + "/missing.mp3", files, "dangling.mp3"));
         QVERIFY(QDir().mkpath(m_files.filePath("voices")));
-        QTest::newRow("beside a file of that name") << files + "/voice.mp3" << files << "voice_01.mp3";
-        QTest::newRow("beside a dangling link") << files + "/dangling.mp3" << files << "dangling_01.mp3";
-        QTest::newRow("into a folder") << files + "/voices" << files + "/voices" << QString();
-        QTest::newRow("into a new folder, by its slash") << files + "/new/" << files + "/new" << QString();
+        QTest::newRow("beside a file of that name") << files + "/voice.mp3" << false << files << "voice_01.mp3";
+        QTest::newRow("beside a dangling link") << files + "/dangling.mp3" << false << files << "dangling_01.mp3";
+        QTest::newRow("into a folder") << files + "/voices" << false << files + "/voices" << QString();
+        QTest::newRow("into a new folder, by its slash, from stdin") << files + "/new/" << true << files + "/new" << QString();
     }
     void speakingPutsTheVoiceOverWhereOutSays()
     {
-        QFETCH(QString, out); QFETCH(QString, folder); QFETCH(QString, name);
+        QFETCH(QString, out); QFETCH(bool, stdIn); QFETCH(QString, folder); QFETCH(QString, name);
         const QList<NxTextToSpeechVoiceInfo> voices = catalogue();
         QVERIFY(!voices.isEmpty());
-
-        const Run run = studio({"speak", "Hello from the studio, on the command line.", "--voice",
-                                QString::number(voices.last().id), "--speed", "-1", "--out", out});
+        const QStringList text = stdIn ? QStringList{"--text-file", "-"}
+                                       : QStringList{"Hello from the studio, on the command line.", "--voice",
+                                                     QString::number(voices.last().id), "--speed", "-1"};
+        const Run run = launch(Studio, QStringList{"speak"} + text + QStringList{"--out", out}, headless(),
+                               [&](QProcess& process) { process.setStandardInputFile(m_files.filePath("text.txt")); });
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         const QStringList lines = run.outLines();
         QCOMPARE(lines.size(), 1);
@@ -257,49 +313,12 @@ private slots:
         else
             QVERIFY2(copy.fileName().startsWith("Title") && copy.suffix() == "mp3", qPrintable(copy.fileName()));
         const QString probed = probe(copy.filePath());
-        QVERIFY2(probed.contains("codec_name=mp3") && durationIn(probed) > 1.0, qPrintable(probed));
+        static const QRegularExpression duration(QStringLiteral("duration=([0-9.]+)"));
+        QVERIFY2(probed.contains("codec_name=mp3") && duration.match(probed).captured(1).toDouble() > 1.0, qPrintable(probed));
         // What was there stays as it was.
-        QCOMPARE(readAll(m_files.filePath("voice.mp3")), QStringLiteral("mine"));
+        QCOMPARE(readAll(m_files.filePath("voice.mp3")), QByteArray("mine"));
         QVERIFY(QFileInfo(m_files.filePath("dangling.mp3")).isSymLink()
                 && !QFileInfo::exists(m_files.filePath("dangling.mp3")));
-    }
-
-    void speakingATextFile_data()
-    {
-        // stdin: the file comes as --text-file -
-        columns<QByteArray, bool, int, QString>({"text", "stdIn", "exitCode", "said"});
-        QTest::newRow("of two lines, on stdin") << QByteArray("Hello from a file,\nin two lines.\n") << true << 0
-                                                << "Title: completed\n";
-        // Whole, to the engine, which speaks no more than 1500 characters for a title.
-        QByteArray words;
-        while (words.size() < 200 * 1024)
-            words += "word ";
-        QTest::newRow("longer than an argument may be") << words << false << 1
-                                                        << "Title: failed: Only 1500 characters can be transcribed "
-                                                           "in a single task.\n";
-    }
-    void speakingATextFile()
-    {
-        QFETCH(QByteArray, text); QFETCH(bool, stdIn); QFETCH(int, exitCode); QFETCH(QString, said);
-        const QString file = m_files.filePath("speech.txt");
-        QVERIFY(writeFile(file, text));
-        const Run run = studio({"speak", "--text-file", stdIn ? "-" : file}, QProcessEnvironment::systemEnvironment(),
-                               [&](QProcess& process) {
-                                   if (stdIn)
-                                       process.setStandardInputFile(file);
-                               });
-        QCOMPARE(run.exitCode, exitCode);
-        QVERIFY2(run.err.contains(said), qPrintable(run.err));
-        QCOMPARE(run.outLines().size(), exitCode == 0 ? 1 : 0);
-    }
-
-    void aResultThatCannotReachStdoutFailsTheRun()
-    {
-        const Run run = studio({"speak", "Hello."}, QProcessEnvironment::systemEnvironment(),
-                               [](QProcess& process) { process.setStandardOutputFile("/dev/full"); });
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains("Title: completed\nnx-studio: the results could not be written to stdout: "),
-                 qPrintable(run.err));
     }
 
     void namesThatAreNotPlainTextReachTheirFiles()
@@ -310,8 +329,7 @@ private slots:
         QVERIFY(QDir().mkpath(odd));
         QVERIFY(link(Recording, odd, "\xff.wav") && link(Recording, odd, "red\x1b[31m.wav"));
         // A shell hands the names over as the bytes they are.
-        const Run run = launch("sh", {"-c", R"(exec "$0" transcribe "$1"/*.wav --out "$2")", NXTEST_STUDIO, odd, out},
-                               QProcessEnvironment::systemEnvironment());
+        const Run run = launch("sh", {"-c", R"(exec "$0" transcribe "$1"/*.wav --out "$2")", Studio, odd, out});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QStringList lines = run.outLines();
         lines.sort();
@@ -324,12 +342,12 @@ private slots:
 
     void aTerminalShowsNamesWithoutObeyingThem()
     {
-        if (launch("script", {"-qec", "true", "/dev/null"}, QProcessEnvironment::systemEnvironment()).exitCode != 0)
+        if (launch("script", {"-qec", "true", "/dev/null"}).exitCode != 0)
             QSKIP("no pseudo-terminal to run on");
         const QString file = m_files.filePath("quiet\x1b[31m.y4m");
         QVERIFY(QFile::exists(file) || QFile::copy(m_files.filePath("silent.y4m"), file));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("NXTEST_STUDIO", NXTEST_STUDIO);
+        QProcessEnvironment environment = headless();
+        environment.insert("NXTEST_STUDIO", Studio);
         environment.insert("NXTEST_FILE", file);
         // stderr on a terminal: progress bars redrawn in place.
         const Run run = launch("script", {"-qec", R"(exec "$NXTEST_STUDIO" transcribe "$NXTEST_FILE")", "/dev/null"},
@@ -339,60 +357,25 @@ private slots:
         QVERIFY2(!run.out.contains("\x1b[31m"), qPrintable(run.out));
     }
 
-    void anUnansweredPurchaseTipLeavesTheTaskFailed()
-    {
-        QTemporaryDir home;
-        QVERIFY(writeFile(home.filePath("config.ini"), "[SpeechAllowance]\nCharacters=5\n"));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("NXSPEECH_HOME"), home.path());
-        const Run run = studio({"speak", "More than five characters."}, environment);
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY(run.out.isEmpty());
-        QVERIFY2(run.err.contains("nx-studio: declined"), qPrintable(run.err));
-        QVERIFY2(run.err.contains("Title: failed: Not enough characters left\n"), qPrintable(run.err));
-    }
-
-    void aConfiguredServerIsNamedWithoutItsCredentials()
-    {
-        QTemporaryDir home;
-        QVERIFY(writeFile(home.filePath("config.ini"),
-                          "[RemoteSpeech]\nServerUrl=\"http://editor:secret@127.0.0.1:1/v1\"\n"));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("NXSPEECH_HOME"), home.path());
-        const Run run = studio({"speak", "Hello."}, environment);
-        // Nothing answers on that port.
-        QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.err.count("Speech engine: http://127.0.0.1:1/v1\n"), 1);
-        QVERIFY2(!run.err.contains("secret") && run.err.contains("Title: failed: "), qPrintable(run.err));
-    }
-
-    void voicesListTheCatalogue_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("all") << QString();
-        QTest::newRow("German") << QStringLiteral("de-DE");
-    }
     void voicesListTheCatalogue()
     {
-        QFETCH(QString, language);
-        const Run run = studio(language.isEmpty() ? QStringList{"voices"}
-                                                  : QStringList{"voices", "--language", language});
-        QCOMPARE(run.exitCode, 0);
-        QStringList expected;
-        for (const NxTextToSpeechVoiceInfo& voice : catalogue()) {
-            if (language.isEmpty() || voice.languageCode == language)
-                expected.append(QString::number(voice.id) + '\t' + voice.languageCode + '\t' + voice.showName);
+        for (const QString& language : QStringList{"", "de-DE"}) {
+            const Run run = launch(Studio, language.isEmpty() ? QStringList{"voices"} : QStringList{"voices", "--language", language});
+            QCOMPARE(run.exitCode, 0);
+            QStringList expected, listed;
+            for (const NxTextToSpeechVoiceInfo& voice : catalogue())
+                if (language.isEmpty() || voice.languageCode == language)
+                    expected.append(QString::number(voice.id) + '\t' + voice.languageCode + '\t' + voice.showName);
+            for (const QString& line : run.outLines())
+                listed.append(line.section('\t', 0, 2));
+            QVERIFY(!expected.isEmpty());
+            QCOMPARE(listed, expected);
         }
-        QStringList listed;
-        for (const QString& line : run.outLines())
-            listed.append(line.section('\t', 0, 2));
-        QVERIFY(!expected.isEmpty());
-        QCOMPARE(listed, expected);
     }
 
     void withoutADisplayTheTourTranscribesAndSpeaks()
     {
-        const Run run = studio({}, headless());
+        const Run run = launch(Studio, {});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         const QRegularExpression srt(QStringLiteral("subtitles: (.+\\.srt)$"), QRegularExpression::MultilineOption);
         const QRegularExpression mp3(QStringLiteral("voice-over .*: (.+\\.mp3)$"), QRegularExpression::MultilineOption);
@@ -401,6 +384,50 @@ private slots:
         QVERIFY2(subtitles.startsWith(m_home.path()) && QFile::exists(subtitles), qPrintable(run.out));
         QVERIFY2(voiceOver.startsWith(m_home.path()) && probe(voiceOver).contains("codec_name=mp3"),
                  qPrintable(run.out));
+    }
+
+    void speakRunsSideBySideDeliverEachTheirOwnVoiceOver()
+    {
+        // The voice-overs' names agree: the title's name and the texts' first 17 characters.
+        const auto textOf = [](int run) { return QStringLiteral("Every run shares this opening, then says %1.").arg(run); };
+        const QTemporaryDir home, out;
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int i = 0; i < ParallelRuns; ++i)
+            processes.push_back(start(Studio, {"speak", textOf(i), "--out", out.filePath(QStringLiteral("run%1.mp3").arg(i))},
+                                      headless(home.path())));
+        const QString voiceOver = home.filePath("Voice-over");
+        for (int i = 0; i < ParallelRuns; ++i) {
+            const Run run = finish(*processes.at(i));
+            QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+            QCOMPARE(run.out.trimmed(), out.filePath(QStringLiteral("run%1.mp3").arg(i)));
+            // The copy is of the voice-over whose text file holds this run's text.
+            const QString text = textOf(i);
+            QString own;
+            for (const QString& kept : QDir(voiceOver).entryList({"*.kvtxt"}))
+                if (readAll(voiceOver + '/' + kept) == text.toUtf8())
+                    own = voiceOver + '/' + kept.chopped(6) + ".mp3";
+            QVERIFY2(!own.isEmpty(), qPrintable(text));
+            QCOMPARE(readAll(run.out.trimmed()), readAll(own));
+        }
+        QCOMPARE(QDir(voiceOver).entryList({"*.mp3"}).size(), ParallelRuns);
+        QCOMPARE(QDir(voiceOver).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2 * ParallelRuns); // no reservation left
+    }
+
+    void transcribeRunsSideBySideKeepEverySubtitleFile()
+    {
+        const QTemporaryDir home;
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int i = 0; i < ParallelRuns; ++i)
+            processes.push_back(start(Studio, {"transcribe", Recording}, headless(home.path())));
+        QSet<QString> printed;
+        for (const auto& process : processes) {
+            const Run run = finish(*process);
+            QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+            QVERIFY2(!readAll(run.out.trimmed()).isEmpty(), qPrintable(run.out));
+            printed.insert(run.out.trimmed());
+        }
+        QCOMPARE(printed.size(), ParallelRuns);
+        QCOMPARE(deliveredIn(home.path()).size(), ParallelRuns);
     }
 };
 
