@@ -236,22 +236,19 @@ private slots:
         trigger(QStringLiteral("English (US)"));
     }
 
-    void theStatusBarNamesTheSpeechEngine()
+    // Nothing configured is the command line's check, a URL that is not a server's the remote engine's.
+    void theStatusBarNamesTheSpeechEngineWithoutCredentials()
     {
         const QString section = QStringLiteral("RemoteSpeech"), key = QStringLiteral("ServerUrl");
+        NxConfig::Instance().SetAppValue(section, key, "http://editor:secret@127.0.0.1:1/v1?key=secret", false);
         const auto forget = qScopeGuard([&] { NxConfig::Instance().SetAppValue(section, key, QString(), false); });
-        // Nothing configured is the command line's check; the same line is shown here.
-        for (const QStringList& urlShown : {QStringList{"ftp://127.0.0.1/v1", "Speech engine: this computer"},
-                                            QStringList{"http://editor:secret@127.0.0.1:1/v1?key=secret",
-                                                        "Speech engine: http://127.0.0.1:1/v1"}}) {
-            NxConfig::Instance().SetAppValue(section, key, urlShown[0], false);
-            init(); // a window started on that configuration
-            QStringList texts;
-            for (QLabel* label : m_window->statusBar()->findChildren<QLabel*>())
-                if (label->isVisible())
-                    texts.append(label->text());
-            QVERIFY2(texts.contains(urlShown[1]) && !texts.join(' ').contains("secret"), qPrintable(texts.join(" | ")));
-        }
+        init(); // a window started on that configuration
+        QStringList texts;
+        for (QLabel* label : m_window->statusBar()->findChildren<QLabel*>())
+            if (label->isVisible())
+                texts.append(label->text());
+        QVERIFY2(texts.contains("Speech engine: http://127.0.0.1:1/v1") && !texts.join(' ').contains("secret"),
+                 qPrintable(texts.join(" | ")));
     }
 
     void theSpeechMenuSaysWhatItNeeds_data()
