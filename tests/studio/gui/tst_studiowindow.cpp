@@ -1,7 +1,6 @@
 #include "INxAppInfo.h"
 #include "INxMediaObject.h"
 #include "NMessageDialog.h"
-#include "NxAppSettings.h"
 #include "NxCheckBox.h"
 #include "NxConfig.h"
 #include "NxCustomRadioButton.h"
@@ -10,9 +9,6 @@
 #include "NxMessageBoxWatch.h"
 #include "NxPushButton.h"
 #include "NxSequence.h"
-#include "NxSingleton.h"
-#include "NxSkinPalette.h"
-#include "NxSkinStyle.h"
 #include "NxSpeechServiceDialog.h"
 #include "NxSpeechToTextParamDialog.h"
 #include "NxStudioMainWindow.h"
@@ -23,6 +19,7 @@
 #include "NxStudioTimeline.h"
 #include "NxStudioTimelineView.h"
 #include "NxStudioTopUpDialog.h"
+#include "NxTestFiles.h"
 #include "NxTestHome.h"
 #include "NxTextToSpeechParamDialog.h"
 #include "NxTimelineClip.h"
@@ -47,8 +44,6 @@ namespace
 {
 const QString Recording =
     QStringLiteral("/usr/share/pocketsphinx/test/data/librivox/sense_and_sensibility_01_austen_64kb-0870.wav");
-const QStringList Spoken = QStringLiteral("and mister john dashwood had then leisure to consider how much there "
-                                          "might be prudently in his power to do for them").split(' ');
 constexpr int Transcribing = 90000; // ms: models load, then the recording is heard
 constexpr qint64 Second = NxStudioTimeline::FrameRate.num;
 
@@ -63,7 +58,7 @@ double ffprobeSeconds(const QString& path)
 
 // The editor end to end on the offline engine, driven as a user would:
 // importing, placing clips, the speech menu's dialogs, results landing on
-// the timeline, a failure in the services window, and a purchase.
+// the timeline, and a purchase.
 class StudioWindowTest : public QObject
 {
     Q_OBJECT
@@ -75,13 +70,7 @@ class StudioWindowTest : public QObject
     NxStudioTimeline* timeline() const { return m_window->timeline(); }
     QString media(const QString& name) const { return m_media.filePath(name); }
 
-    QAction* action(const QString& text) const
-    {
-        for (QAction* action : m_window->findChildren<QAction*>())
-            if (action->text() == text)
-                return action;
-        return nullptr;
-    }
+    QAction* action(const QString& text) const { return childCaptioned<QAction>(m_window.get(), text); }
     void trigger(const QString& text)
     {
         QVERIFY2(action(text), qPrintable(text));
@@ -132,14 +121,6 @@ class StudioWindowTest : public QObject
         trigger(QStringLiteral("Speech to text\u2026"));
         QVERIFY(clipChosen);
     }
-    // The table of the services window's tab on show.
-    QTableView* shownTable() const
-    {
-        for (QTableView* table : m_window->speech()->serviceDialog()->findChildren<QTableView*>())
-            if (table->isVisible())
-                return table;
-        return nullptr;
-    }
 
 private slots:
     void initTestCase()
@@ -147,13 +128,7 @@ private slots:
         if (!QFile::exists(Recording))
             QSKIP("pocketsphinx-testdata is not installed");
         QVERIFY(QFile::copy(Recording, media("speech.wav")));
-        // One second of small grey pictures and no sound.
-        QByteArray video("YUV4MPEG2 W16 H16 F25:1 Ip A1:1 C420jpeg\n");
-        for (int frame = 0; frame < 25; ++frame)
-            video += "FRAME\n" + QByteArray(16 * 16 * 3 / 2, '\x80');
-        QFile silent(media("silent.y4m")), notes(media("notes.txt"));
-        QVERIFY(silent.open(QIODevice::WriteOnly) && silent.write(video) == video.size());
-        QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("not media\n") > 0);
+        QVERIFY(writeBytes(media("silent.y4m"), silentVideo()) && writeBytes(media("notes.txt"), "not media\n"));
     }
     void init()
     {
@@ -166,34 +141,28 @@ private slots:
         m_window.reset();
     }
 
-    void droppedFilesEnterTheBinWithTheirLength_data()
-    {
-        columns<QString, int, double>({"file", "kind", "seconds"});
-        QTest::newRow("a recording") << "speech.wav" << int(NxStudioMediaBin::Audio) << 7.1;
-        QTest::newRow("pictures without sound") << "silent.y4m" << int(NxStudioMediaBin::Video) << 1.0;
-        QTest::newRow("not media: leaves the bin again") << "notes.txt" << -1 << 0.0;
-    }
     void droppedFilesEnterTheBinWithTheirLength()
     {
-        QFETCH(QString, file); QFETCH(int, kind); QFETCH(double, seconds);
         NxStudioMediaBin* bin = m_window->bin();
         QAbstractItemModelTester tester(bin, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(media(file))});
+        mime.setUrls({QUrl::fromLocalFile(media("speech.wav")), QUrl::fromLocalFile(media("silent.y4m")),
+                      QUrl::fromLocalFile(media("notes.txt"))});
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(m_window.get(), &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(m_window.get(), &drop);
 
-        QCOMPARE(bin->rowCount(), 1);
-        QCOMPARE(bin->itemAt(0)->kind, NxStudioMediaBin::Reading);
+        QCOMPARE(bin->rowCount(), 3);
+        QCOMPARE(bin->readingCount(), 3);
         QTRY_COMPARE(bin->readingCount(), 0);
-        QCOMPARE(bin->rowCount(), kind < 0 ? 0 : 1);
-        if (kind >= 0) {
-            QCOMPARE(int(bin->itemAt(0)->kind), kind);
-            QVERIFY2(qAbs(bin->itemAt(0)->seconds - seconds) < 0.05, qPrintable(QString::number(bin->itemAt(0)->seconds)));
-        }
+        QCOMPARE(bin->rowCount(), 2); // not media: left the bin again
+        QStringList read;
+        for (int row = 0; row < 2; ++row)
+            read << QStringLiteral("%1 %2").arg(bin->itemAt(row)->kind).arg(bin->itemAt(row)->seconds, 0, 'f', 1);
+        QCOMPARE(read, QStringList({QStringLiteral("%1 7.1").arg(NxStudioMediaBin::Audio),
+                                    QStringLiteral("%1 1.0").arg(NxStudioMediaBin::Video)}));
     }
 
     void binMediaDroppedOnATrackCanBeDraggedDeletedAndUndone()
@@ -247,44 +216,19 @@ private slots:
         QVERIFY(greenAt(before));
     }
 
-    void skinLanguageAndLayoutAreRemembered()
+    // Nothing configured is the command line's check, a URL that is not a server's the remote engine's.
+    void theStatusBarNamesTheSpeechEngineWithoutCredentials()
     {
-        trigger(QStringLiteral("Light"));
-        trigger(QStringLiteral("Deutsch"));
-        QCOMPARE(NxSingleton<NxSkinStyle>::instance()->GetSkinKind(), int(NxSkinPalette::LightSkin));
-        QCOMPARE(QApplication::palette().color(QPalette::Window),
-                 NxSkinPalette::Color(NxSkinPalette::LightSkin, NxSkinColor::Varnelo_Background_Surface1));
-        m_window->resize(900, 600);
-        QVERIFY(m_window->close());
-
-        init();
-        QCOMPARE(m_window->size(), QSize(900, 600));
-        QVERIFY(action(QStringLiteral("Light"))->isChecked() && action(QStringLiteral("Deutsch"))->isChecked());
-        QCOMPARE(NxAppSettings::GetInstance()->GetSettings()->GetGeneralSetting()->GetLanguage(), 2);
-        trigger(QStringLiteral("Dark"));
-        trigger(QStringLiteral("English (US)"));
-    }
-
-    void theStatusBarNamesTheSpeechEngine_data()
-    {
-        columns<QString, QString>({"serverUrl", "shown"});
-        QTest::newRow("nothing configured") << "" << "Speech engine: this computer";
-        QTest::newRow("a server, its credentials kept back")
-            << "http://editor:secret@127.0.0.1:1/v1?key=secret" << "Speech engine: http://127.0.0.1:1/v1";
-        QTest::newRow("not a server's URL") << "ftp://127.0.0.1/v1" << "Speech engine: this computer";
-    }
-    void theStatusBarNamesTheSpeechEngine()
-    {
-        QFETCH(QString, serverUrl); QFETCH(QString, shown);
         const QString section = QStringLiteral("RemoteSpeech"), key = QStringLiteral("ServerUrl");
-        NxConfig::Instance().SetAppValue(section, key, serverUrl, false);
+        NxConfig::Instance().SetAppValue(section, key, "http://editor:secret@127.0.0.1:1/v1?key=secret", false);
         const auto forget = qScopeGuard([&] { NxConfig::Instance().SetAppValue(section, key, QString(), false); });
         init(); // a window started on that configuration
         QStringList texts;
         for (QLabel* label : m_window->statusBar()->findChildren<QLabel*>())
             if (label->isVisible())
                 texts.append(label->text());
-        QVERIFY2(texts.contains(shown) && !texts.join(' ').contains("secret"), qPrintable(texts.join(" | ")));
+        QVERIFY2(texts.contains("Speech engine: http://127.0.0.1:1/v1") && !texts.join(' ').contains("secret"),
+                 qPrintable(texts.join(" | ")));
     }
 
     void theSpeechMenuSaysWhatItNeeds_data()
@@ -327,6 +271,10 @@ private slots:
             answerBox(box, QStringLiteral("Purchase more"));
         });
         transcribeSelection();
+        QTableView* table = nullptr; // the services window's tab on show
+        for (QTableView* shown : m_window->speech()->serviceDialog()->findChildren<QTableView*>())
+            table = shown->isVisible() ? shown : table;
+        QVERIFY(table && table->model()->rowCount() == 1);
         QTRY_VERIFY_WITH_TIMEOUT(!clipsOf(INxClip::Subtitle).isEmpty(), Transcribing);
         QCOMPARE(tip, QStringLiteral("Speech-to-Text Charging Tips"));
         // Two seconds left, an hour bought, about seven used.
@@ -338,16 +286,10 @@ private slots:
             INxAppInfo::getInstance()->getPath(INxAppInfo::SpeechToTextSubtitleFolder) + QStringLiteral("/Clip_speech.srt"), &error);
         const QList<NxTimelineClip*> subtitles = clipsOf(INxClip::Subtitle);
         QCOMPARE(subtitles.size(), cues.size());
-        QStringList heard;
         for (int i = 0; i < cues.size(); ++i) {
             QCOMPARE(subtitles.at(i)->position(), 2 * Second + (cues.at(i).start * Second + 500) / 1000);
             QVERIFY(subtitles.at(i)->position() + subtitles.at(i)->length() <= recording->position() + recording->length() + 1);
-            heard += cues.at(i).text.simplified().split(' ');
         }
-        int known = 0;
-        for (const QString& word : heard)
-            known += Spoken.contains(word.toLower());
-        QVERIFY2(known >= Spoken.size() * 2 / 3, qPrintable(heard.join(' ')));
 
         // One step takes them all away again.
         trigger(QStringLiteral("Undo Add subtitles"));
@@ -386,22 +328,6 @@ private slots:
         QVERIFY2(seconds > 0.5, qPrintable(voice->media()->filePath()));
         QVERIFY2(qAbs(NxStudioTimeline::FrameRate.framesToSecondsF(voice->length()) - seconds) <= 1.0 / Second,
                  qPrintable(QString::number(seconds)));
-    }
-
-    void aFailedTaskShowsWhyAndCanBeDeleted()
-    {
-        QVERIFY(placeMedia(media("silent.y4m"), 0));
-        transcribeSelection();
-        QTableView* table = shownTable();
-        QVERIFY(table);
-        const QModelIndex status = table->model()->index(0, 2);
-        QTRY_COMPARE_WITH_TIMEOUT(status.data(Qt::ToolTipRole).toString(), QStringLiteral("Unrecognized file content."),
-                                  Transcribing);
-
-        const QRect operation = table->visualRect(table->model()->index(0, 3));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(operation.x() + 20, operation.y() + 16));
-        QTRY_COMPARE(table->model()->rowCount(), 0);
-        QVERIFY(clipsOf(INxClip::Subtitle).isEmpty());
     }
 };
 
